@@ -2,9 +2,11 @@
 // One running program per user and display: a second start hands its warrior files to the
 // program already running and ends. The two talk over a local socket that only this user can
 // reach (a folder of the user's own, the socket itself for the user alone, and the peer's user
-// checked on every connection); the request is the small message of app/OpenRequest.
+// checked on every connection); the request is the small message of app/OpenRequest. Both ends
+// are plain sockets: the program needs no network library for them, and starts the quicker.
 
-#include <QLocalServer>
+#include <sys/types.h>
+
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -30,6 +32,10 @@ class InstanceServer : public QObject {
   using Opener = std::function<int(const QStringList& files)>;
 
   explicit InstanceServer(QObject* parent = nullptr);
+  // Stops listening and removes the socket, if it is still the one this program made.
+  ~InstanceServer() override;
+  InstanceServer(const InstanceServer&) = delete;
+  InstanceServer& operator=(const InstanceServer&) = delete;
 
   // Listens on the socket, clearing one a crashed program left behind. False when it cannot.
   bool listen(const QString& socketPath);
@@ -38,10 +44,15 @@ class InstanceServer : public QObject {
   void setOpener(Opener opener);
 
  private:
+  bool bindTo(const QByteArray& path);
   void serve();
+  void answer(int fd);
   void take(const QStringList& files);
 
-  QLocalServer server_;
+  int listener_ = -1;
+  QByteArray path_;
+  dev_t device_ = 0;  // the socket file made, to be removed at the end only if it is still ours
+  ino_t inode_ = 0;
   Opener opener_;
   QStringList waiting_;
   int opened_ = 0;  // the warrior windows open after the last request, for the next answer

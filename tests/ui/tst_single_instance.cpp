@@ -42,6 +42,7 @@ class SingleInstanceTest : public QObject {
     first.setProcessEnvironment(env);
     first.start(DRAKKENFOLD_PROGRAM, {});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 5000);
+    QCOMPARE(QFile::permissions(socket) & 0x0077, QFile::Permissions());  // no group, no others
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -65,6 +66,14 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
+
+    // The socket a killed program left is cleared by the next start, which answers on it.
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.start(DRAKKENFOLD_PROGRAM, {});
+    QTRY_COMPARE_WITH_TIMEOUT(ask(socket, toTheFront), QByteArray("OPENED 0\n"), 10000);
+    next.kill();
+    next.waitForFinished();
   }
 };
 
