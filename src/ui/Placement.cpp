@@ -123,7 +123,18 @@ QMdiSubWindow* addQuietSubWindow(QMdiArea* area, QWidget* widget) {
       if (other) other->setAttribute(Qt::WA_UpdatesDisabled, false);
     held->clear();
   });
+  // The area places a window it takes where it overlaps the least of those already placed (the
+  // ones moved), weighing spots against every one of them: with hundreds open that took longer
+  // with every window. placeWarriorWindow sets the place of each window itself right after, so
+  // the others are left out of that search.
+  QList<QMdiSubWindow*> placed;
+  for (QMdiSubWindow* other : area->subWindowList()) {
+    if (!other->testAttribute(Qt::WA_Moved)) continue;
+    other->setAttribute(Qt::WA_Moved, false);
+    placed.push_back(other);
+  }
   area->addSubWindow(sub);
+  for (QMdiSubWindow* other : placed) other->setAttribute(Qt::WA_Moved, true);
   return sub;
 }
 
