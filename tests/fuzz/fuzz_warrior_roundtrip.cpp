@@ -235,14 +235,17 @@ Warrior buildWarrior(Builder& b) {
 }
 
 // --- What the file documents it keeps, written out here independently of the writer.
+// These checks are not what is fuzzed: the fuzzer's coverage leaves them out, as it leaves out
+// the standard library (each byte they look at would pass through its hooks).
+#define NOT_FUZZED __attribute__((no_sanitize("coverage")))
 
 // Where the next CR, LF or NUL of a text stands from `from` on (its size for none): a long
 // value is crossed in whole stretches.
-std::size_t nextBreak(const std::string& v, std::size_t from) {
+NOT_FUZZED std::size_t nextBreak(const std::string& v, std::size_t from) {
   return std::min(v.find_first_of(std::string_view("\r\n\0", 3), from), v.size());
 }
 
-std::string oneLine(const std::string& v) {
+NOT_FUZZED std::string oneLine(const std::string& v) {
   std::string out;
   out.reserve(v.size());
   for (std::size_t i = 0; i < v.size();) {
@@ -256,14 +259,14 @@ std::string oneLine(const std::string& v) {
   return out;
 }
 
-std::string trimmed(const std::string& v) {
+NOT_FUZZED std::string trimmed(const std::string& v) {
   const std::string line = oneLine(v);
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
   return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-std::string notesKept(const std::string& v) {
+NOT_FUZZED std::string notesKept(const std::string& v) {
   std::string out;
   out.reserve(v.size());
   for (std::size_t i = 0; i < v.size();) {
@@ -282,7 +285,7 @@ std::string notesKept(const std::string& v) {
 }
 
 // The warrior as its file gives it back, with the priority levels apart.
-Warrior expectedBack(Warrior e, const std::string& path) {
+NOT_FUZZED Warrior expectedBack(Warrior e, const std::string& path) {
   for (std::string* s : {&e.name,
                          &e.rank,
                          &e.affiliation,
@@ -337,7 +340,7 @@ Warrior expectedBack(Warrior e, const std::string& path) {
 }
 
 // Every field the file carries (the others keep their new-warrior values on both sides).
-auto stored(const Warrior& w) {
+NOT_FUZZED auto stored(const Warrior& w) {
   return std::tie(
       w.name, w.rank, w.affiliation, w.homePlanet, w.vehicleType, w.cBills, w.equipmentCBills,
       w.assetWorth, w.cBillsText, w.equipmentCBillsText, w.assetWorthText, w.edge, w.edgeUsed,
@@ -353,8 +356,8 @@ auto stored(const Warrior& w) {
 }
 
 // Whether these bytes open as exactly the expected warrior.
-bool opensAs(const std::string& bytes, const std::string& path, const Warrior& expected,
-             const std::array<std::int16_t, dk::kPoolCount>& levels) {
+NOT_FUZZED bool opensAs(const std::string& bytes, const std::string& path, const Warrior& expected,
+                        const std::array<std::int16_t, dk::kPoolCount>& levels) {
   const dk::ReadOutcome r = dk::parseWarriorFile(bytes, path);
   return r.status == dk::ReadOutcome::Ok && r.opened->levels == levels &&
          stored(r.opened->warrior) == stored(expected);
