@@ -157,6 +157,7 @@ echo "--- the Debian package"
 deb="$(ls "$build"/drakkenfold_*.deb)"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's/ ->.*//' >"$work/contents"
 for f in ./usr/bin/drakkenfold ./usr/lib/drakkenfold/drakkenfold \
+         ./usr/lib/drakkenfold/drakkenfold-printers.so \
          ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml \
          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
          ./usr/share/icons/hicolor/256x256/apps/$id.png; do
@@ -170,7 +171,7 @@ for f in data/templates/*.mustache; do
   grep -qx "./usr/lib/drakkenfold/templates/$(basename "$f")" "$work/contents" || fail "the package lacks $f"
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
-for d in libqt6core6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for d in libqt6core6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
   [[ "$depends" == *"$d"* ]] || fail "the package does not depend on $d ($depends)"
 done
 echo "$(basename "$deb"): $(wc -l <"$work/contents") entries; Depends: $depends"

@@ -52,7 +52,7 @@ MainFrame::MainFrame(Prompter& prompter, FileChooser& files, FramePlaces places,
                   ? std::make_unique<QSettings>()
                   : std::make_unique<QSettings>(places.settingsFile, QSettings::IniFormat);
   recent_ = std::make_unique<RecentFilesMenu>(*settings_, prompter_);
-  printers_ = std::make_unique<PrinterChoice>(*settings_);
+  printers_ = std::make_unique<PrinterChoice>(*settings_, prompter_);
   recovery_ = new RecoveryKeeper(std::move(places.recoveryFolder), prompter_, this);
   recovery_->setInterval(
       settings_->value("recovery/autosaveSeconds", kDefaultAutosaveSeconds).toInt() * 1000);

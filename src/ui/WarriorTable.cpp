@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QProgressDialog>
 
 #include "core/app/Roster.h"
@@ -100,14 +99,13 @@ void WarriorTable::exportWithTemplate(QWidget* parent, WarriorWindow* only) {
 
 void WarriorTable::printAll(QWidget* parent) {
   if (windows().isEmpty()) return;
-  QPrinter* printer = printers_.askPrinter(parent, "Print All");
+  Printer* printer = printers_.askPrinter(parent, "Print All");
   if (!printer) return;
   const RunEnd end = runSheets(parent, "Printing the sheets...", [&](const SheetRun& run) {
     return printSheets(run, "Warriors", *printer);
   });
   if (end == RunEnd::Failed)
-    prompter_.showMessage(printFailedMessage(printer->printerName().toStdString()),
-                          MessageIcon::Critical);
+    prompter_.showMessage(printFailedMessage(printer->name().toStdString()), MessageIcon::Critical);
 }
 
 void WarriorTable::showRoster() {

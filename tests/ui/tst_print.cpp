@@ -11,12 +11,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "UiTestHelpers.h"
 #include "core/printing/PrintMessages.h"
 #include "ui/print/PrintPreview.h"
+#include "ui/print/PrinterChoice.h"
 
 using namespace dk;
 using namespace dk::test;
@@ -259,6 +261,18 @@ class PrintTest : public QObject {
     QVERIFY(openPreviews());
     subWindowOf(ada)->close();
     QTRY_COMPARE(visiblePreviewCount(), 0);
+  }
+
+  // Without the printer module beside it the program says so at each try, and prints nothing.
+  void aMissingPrinterModuleIsSaidAndNothingPrints() {
+    QSettings settings(dir_.filePath("printers.ini"), QSettings::IniFormat);
+    FakePrompter prompter;
+    ui::PrinterChoice printers(settings, prompter, {dir_.filePath("drakkenfold-printers.so")});
+    QVERIFY(!printers.printer());
+    printers.setup(nullptr);
+    QCOMPARE(prompter.log.size(), 2u);
+    QVERIFY(prompter.log[0].text.rfind("Printing is not available: ", 0) == 0);
+    QCOMPARE(prompter.log[0].icon, MessageIcon::Critical);
   }
 
   void printSetupShowsThePrinterDialogFromBothMenus() {

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QShortcut>
 
@@ -225,15 +224,14 @@ void PrintPreview::drawSheet(bool preview) {
     view_->setDocument(surface.document());
     return;
   }
-  QPrinter* printer = printers_.printer();
+  Printer* printer = printers_.printer();
   if (!printer) {
     if (prompter_.askYesNo(kNoPrinterQuestion, MessageIcon::Question)) savePdf();
     return;
   }
   printWarriorSheet(*w, surface, false);
   if (!printDocument(surface.document(), *printer))
-    prompter_.showMessage(printFailedMessage(printer->printerName().toStdString()),
-                          MessageIcon::Critical);
+    prompter_.showMessage(printFailedMessage(printer->name().toStdString()), MessageIcon::Critical);
 }
 
 void PrintPreview::print() { drawSheet(false); }

@@ -1,10 +1,11 @@
 #include "ui/print/SheetRenderer.h"
 
+#include "ui/print/Printers.h"
+
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
 
@@ -170,13 +171,11 @@ Outcome writePdf(const PrintedDocument& doc, const std::string& path) {
       path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-bool printDocument(const PrintedDocument& doc, QPrinter& printer) {
-  printer.setDocName(doc.name);
-  printer.setFullPage(true);
-  printer.setPageOrientation(QPageLayout::Portrait);
+bool printDocument(const PrintedDocument& doc, Printer& printer) {
+  printer.prepare(doc.name);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  paintDocument(painter, doc, printer);
+  if (!painter.begin(&printer.device())) return false;
+  paintDocument(painter, doc, printer.device());
   return painter.end();
 }
 
@@ -216,13 +215,11 @@ Outcome writeSheetsPdf(const SheetRun& run, const QString& title, const std::str
   return done();
 }
 
-bool printSheets(const SheetRun& run, const QString& title, QPrinter& printer) {
-  printer.setDocName(title);
-  printer.setFullPage(true);
-  printer.setPageOrientation(QPageLayout::Portrait);
+bool printSheets(const SheetRun& run, const QString& title, Printer& printer) {
+  printer.prepare(title);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  if (!paintRun(painter, run, printer)) {
+  if (!painter.begin(&printer.device())) return false;
+  if (!paintRun(painter, run, printer.device())) {
     printer.abort();
     painter.end();
     return false;

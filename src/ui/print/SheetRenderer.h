@@ -13,9 +13,9 @@
 #include "core/files/AtomicWrite.h"
 #include "core/printing/PrintSurface.h"
 
-class QPrinter;
-
 namespace dk::ui {
+
+class Printer;
 
 struct SheetFont {
   QString family = "Courier New";
@@ -93,7 +93,7 @@ QByteArray renderPdf(const PrintedDocument& doc);
 Outcome writePdf(const PrintedDocument& doc, const std::string& path);
 
 // Sends the document to the printer. False when the printer refused it.
-bool printDocument(const PrintedDocument& doc, QPrinter& printer);
+bool printDocument(const PrintedDocument& doc, Printer& printer);
 
 // The sheets of several warriors in one document, each starting on a new page and followed by
 // its continuation pages. Each sheet is drawn when its turn comes and dropped after it, so a
@@ -108,6 +108,6 @@ struct SheetRun {
 // when every sheet is in it; a stopped or failed run leaves no file behind.
 Outcome writeSheetsPdf(const SheetRun& run, const QString& title, const std::string& path);
 // To the printer as one job. False when it refused the job or the run was stopped.
-bool printSheets(const SheetRun& run, const QString& title, QPrinter& printer);
+bool printSheets(const SheetRun& run, const QString& title, Printer& printer);
 
 }  // namespace dk::ui
